@@ -1,0 +1,48 @@
+#pragma once
+
+#include "processor/ParameterManager.h"
+
+/** A control's hold on one parameter. Message thread.
+
+    A control never records what it writes: it shows a new value when the editor's next poll reads it back,
+    whether the change came from the mouse, the host or a restored state.
+*/
+class ParameterBinding
+{
+public:
+    /** The manager outlives the binding. */
+    ParameterBinding (ParameterManager* manager, const juce::String& id) : parameterManager (manager), parameterID (id)
+    {
+        jassert (parameterManager->getParameter (parameterID) != nullptr);
+    }
+
+    juce::String getParameterID() const { return parameterID; }
+    float getRawValue() const { return parameterManager->getRawValue (parameterID); }
+    float getNormalisedValue() const { return parameterManager->getNormalisedValue (parameterID); }
+    juce::String getLabelText() const { return parameterManager->getLabelText (parameterID); }
+    juce::NormalisableRange<float> getRange() const { return parameterManager->getParameterRange (parameterID); }
+
+    /** The one way in which a control writes. */
+    void clampAndUpdateParameter (float rawValue)
+    {
+        parameterManager->setRawValue (parameterID, getRange().getRange().clipValue (rawValue));
+    }
+
+    void writeNormalised (double proportion)
+    {
+        clampAndUpdateParameter (getRange().convertFrom0to1 ((float) juce::jlimit (0.0, 1.0, proportion)));
+    }
+
+    void resetToDefault() { clampAndUpdateParameter (parameterManager->getRawDefaultValue (parameterID)); }
+
+    /** Brings lastSeenValue up to date, and says whether it had to. */
+    bool poll (float& lastSeenValue) const
+    {
+        const auto rawValue = getRawValue();
+        return std::exchange (lastSeenValue, rawValue) != rawValue;
+    }
+
+private:
+    ParameterManager* parameterManager;
+    juce::String parameterID;
+};
