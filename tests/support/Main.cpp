@@ -1,0 +1,23 @@
+#include "tools/host/WindowAtoms.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    // Opening an editor creates the preset folder; keep that out of the user's home.
+    const auto dataHome = juce::File::createTempFile ("data").withFileExtension (juce::Uuid().toString());
+
+#if JUCE_LINUX
+    setenv ("XDG_DATA_HOME", dataHome.getFullPathName().toRawUTF8(), 1);
+#endif
+
+    prepareDisplay();
+    const juce::ScopedJuceInitialiser_GUI initialiser;
+    const auto result = RUN_ALL_TESTS();
+
+    dataHome.deleteRecursively();
+    return result;
+}

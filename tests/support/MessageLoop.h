@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+inline void runMessageLoop (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** Runs the message loop until the condition holds. Gives up after a time that only a fault would take. */
+[[nodiscard]] inline bool waitUntil (const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 2000 && ! condition(); ++attempt)
+        runMessageLoop (10);
+
+    return condition();
+}
