@@ -52,11 +52,12 @@ void AudioDevEffect::process (double& left, double& right) noexcept
 
     const Stereo dry { finiteOrZero (left), finiteOrZero (right) };
     auto bands = splitter.process (dry);
+    processBands (bands);
+
     Stereo sum;
 
     for (std::size_t band = 0; band < numBands; ++band)
     {
-        processBand (bands[band], band);
         bandSpectrum[band].pushSample (bands[band].mean());
         sum = sum + bands[band];
     }
@@ -69,21 +70,25 @@ void AudioDevEffect::process (double& left, double& right) noexcept
     right = sum.right;
 }
 
-void AudioDevEffect::processBand (Stereo& frame, std::size_t band) noexcept
+void AudioDevEffect::processBands (PerBand<Stereo>& frames) noexcept
 {
     // A band that is off stands still, and later resumes with the echoes it held.
-    if (! (isPrepared && bandPowerOn[band]))
+    const auto runStage = [&] (auto& blocks)
     {
-        frame = {};
-        return;
-    }
+        for (std::size_t band = 0; band < numBands; ++band)
+            if (isPrepared && bandPowerOn[band])
+                blocks[band].process (frames[band]);
+            else
+                frames[band] = {};
+    };
 
-    wow[band].process (frame);
-    flutter[band].process (frame);
-    bandDelay[band].process (frame);
-    bitcrush[band].process (frame);
-    tube[band].process (frame);
-    bandGain[band].process (frame);
+    // Stage by stage rather than band by band: the bands are independent, and the CPU overlaps neighbours.
+    runStage (wow);
+    runStage (flutter);
+    runStage (bandDelay);
+    runStage (bitcrush);
+    runStage (tube);
+    runStage (bandGain);
 }
 
 int AudioDevEffect::getSamplerate (int) const { return (int) bandSpectrum[0].getSampleRate(); }

@@ -87,7 +87,7 @@ private:
         double angle = scale / 2.0;
     };
 
-    void processBand (AudioDev::Stereo& frame, std::size_t band) noexcept;
+    void processBands (PerBand<AudioDev::Stereo>& frames) noexcept;
 
     bool isPrepared = false;
     bool powerOn = true;

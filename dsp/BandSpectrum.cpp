@@ -13,7 +13,7 @@ void BandSpectrum::init (double newSampleRate) noexcept
 
 double BandSpectrum::getMagnitudeDb (std::size_t bin) const noexcept
 {
-    return Utility::gainToDecibels (magnitudes[bin].load (std::memory_order_relaxed));
+    return Utility::gainToDecibels (magnitudes[std::min (bin, fftSize - bin)].load (std::memory_order_relaxed));
 }
 
 void BandSpectrum::publishFrame() noexcept
@@ -21,7 +21,7 @@ void BandSpectrum::publishFrame() noexcept
     writeIndex = 0;
     fft.process (re.data(), im.data());
 
-    for (std::size_t bin = 0; bin < fftSize; ++bin)
+    for (std::size_t bin = 0; bin < numDistinctBins; ++bin)
     {
         const auto magnitude = std::sqrt (re[bin] * re[bin] + im[bin] * im[bin]);
         smoothed[bin] += (magnitude - smoothed[bin]) * smoothingCoef;

@@ -38,15 +38,20 @@ private:
     void publishFrame() noexcept;
 
     static constexpr double smoothingTimeMs = 1000.0;
+
+    /** The spectrum of a real signal is symmetrical: the bins above these mirror them. */
+    static constexpr std::size_t numDistinctBins = fftSize / 2 + 1;
+
     static_assert (std::atomic<double>::is_always_lock_free);
 
     std::size_t writeIndex = 0;
-    std::array<double, fftSize> re {}, im {}, smoothed {};
+    std::array<double, fftSize> re {}, im {};
+    std::array<double, numDistinctBins> smoothed {};
     FFT::FFTReal<fftSize, true> fft;
     double smoothingCoef = Utility::glideCoefficient (smoothingTimeMs, Utility::defaultSampleRate);
 
     std::atomic<double> sampleRate { Utility::defaultSampleRate };
-    std::array<std::atomic<double>, fftSize> magnitudes {};
+    std::array<std::atomic<double>, numDistinctBins> magnitudes {};
 };
 
 } // namespace AudioDev

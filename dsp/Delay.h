@@ -40,6 +40,9 @@ public:
         sample = delayed;
     }
 
+    /** Does what process does at a delay of zero without feedback: the sample passes, and is remembered. */
+    void record (Sample sample) noexcept { buffer.write (sample); }
+
     /** The linear share of the output that goes back into the line. */
     double feedback = 0.0;
 

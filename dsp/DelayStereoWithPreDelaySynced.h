@@ -38,8 +38,16 @@ public:
 
     void process (AudioDev::Stereo& frame) noexcept
     {
-        preDelay.setDelayTime (preDelaySmoother.getNextValue (preDelayMs));
-        preDelay.process (frame);
+        if (const auto timeMs = preDelaySmoother.getNextValue (preDelayMs); timeMs == 0.0)
+        {
+            preDelay.record (frame);
+        }
+        else
+        {
+            preDelay.setDelayTime (timeMs);
+            preDelay.process (frame);
+        }
+
         syncedDelay.process (frame);
     }
 

@@ -45,7 +45,7 @@ public:
         auto changeDb = getGainChangeDb (key);
         limitGainRange (changeDb);
 
-        const auto gain = Utility::decibelsToGain (-followAndHold (-changeDb));
+        const auto gain = reductionToGain (-followAndHold (-changeDb));
         applyLookahead (frame.left, frame.right);
         frame = gain * frame;
     }
@@ -83,6 +83,11 @@ private:
         const auto level = (std::abs (keyLeft) + std::abs (keyRight)) * 0.5;
         const auto currentThresholdDb = thresholdSmoother.getNextValue (thresholdDb);
         const auto currentRatio = ratioSmoother.getNextValue (ratio);
+
+        // Below the threshold the change is 0 at any ratio, so the level needs no logarithm. That holds for
+        // silence too, unless the threshold lies under the level that silence counts as.
+        if (level < thresholdToGain (currentThresholdDb) && currentThresholdDb >= Utility::floorDb)
+            return 0.0;
 
         return std::min (0.0, (currentThresholdDb - Utility::gainToDecibels (level)) * (1.0 - 1.0 / currentRatio));
     }
@@ -126,6 +131,7 @@ private:
     Direction direction = Direction::none;
     Hold hold;
     Smoothing::SmootherGeneric<double> ratioSmoother { 20.0, 1.0 }, thresholdSmoother { 20.0 };
+    Utility::CachedGain thresholdToGain, reductionToGain;
 };
 
 } // namespace AudioDev::Compression

@@ -43,8 +43,12 @@ public:
 
     double follow (double target) noexcept
     {
-        const auto coefficient = target > value ? attackCoefficient : releaseCoefficient;
-        return value = Utility::flushTiny (value + (target - value) * coefficient);
+        // One of the two terms is 0. Audio takes either side at random, so a branch would be mispredicted.
+        const auto distance = target - value;
+        const auto rise = 0.5 * (distance + std::abs (distance));
+        const auto step = rise * attackCoefficient + (distance - rise) * releaseCoefficient;
+
+        return value = Utility::flushTiny (value + step);
     }
 
 private:

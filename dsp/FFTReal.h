@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <utility>
 
 namespace AudioDev::FFT
 {
@@ -22,25 +22,26 @@ public:
 
     FFTReal()
     {
-        for (std::size_t i = 0; i < half; ++i)
+        for (std::size_t span = 1; span < size; span *= 2)
         {
-            const auto angle = 2.0 * std::numbers::pi * (double) i / size;
-            cosines[i] = std::cos (angle);
-            sines[i] = std::sin (angle);
-            bitReversed[i] = bitReversed[i / 2] / 2 + (i % 2) * (half / 2);
+            for (std::size_t j = 0; j < span; ++j)
+            {
+                cosines[span + j] = std::cos (std::numbers::pi * (double) j / (double) span);
+                sines[span + j] = std::sin (std::numbers::pi * (double) j / (double) span);
+            }
         }
+
+        for (std::size_t i = 0; i < half; ++i)
+            bitReversed[i] = bitReversed[i / 2] / 2 + (i % 2) * (half / 2);
     }
 
     /** Takes the samples from re, and leaves all `size` bins in re and im. What im held is ignored. */
     void process (double* re, double* im) const noexcept
     {
         packAndReorder (re, im);
-
-        for (std::size_t span = 1; span < half; span *= 2)
-            combine (re, im, span, half);
-
+        transformPackedPoints (re, im);
         separateEvenAndOdd (re, im);
-        combine (re, im, half, size);
+        combine<half, size> (re, im);
 
         if constexpr (scaled)
         {
@@ -58,33 +59,37 @@ private:
     /** Even samples become the real parts and odd samples the imaginary parts of half as many points. */
     void packAndReorder (double* re, double* im) const noexcept
     {
+        // The real parts wait in the upper half of im, until all samples have been read.
         for (std::size_t i = 0; i < half; ++i)
         {
-            im[i] = re[2 * i + 1];
-            re[i] = re[2 * i];
+            im[half + i] = re[2 * bitReversed[i]];
+            im[i] = re[2 * bitReversed[i] + 1];
         }
 
-        for (std::size_t i = 0; i < half; ++i)
-        {
-            if (i < bitReversed[i])
-            {
-                std::swap (re[i], re[bitReversed[i]]);
-                std::swap (im[i], im[bitReversed[i]]);
-            }
-        }
+        std::copy_n (im + half, half, re);
     }
 
-    /** One radix-2 stage: joins neighbouring transforms of `span` points each. */
-    void combine (double* re, double* im, std::size_t span, std::size_t numPoints) const noexcept
+    template <std::size_t span = 1>
+    void transformPackedPoints (double* re, double* im) const noexcept
     {
-        const auto stride = half / span;
+        combine<span, half> (re, im);
 
+        if constexpr (2 * span < half)
+            transformPackedPoints<2 * span> (re, im);
+    }
+
+    /** One radix-2 stage: joins neighbouring transforms of `span` points each.
+        Fixed sizes let the compiler unroll the short stages and vectorise the long ones.
+    */
+    template <std::size_t span, std::size_t numPoints>
+    void combine (double* __restrict re, double* __restrict im) const noexcept
+    {
         for (std::size_t group = 0; group < numPoints; group += 2 * span)
         {
             for (std::size_t j = 0; j < span; ++j)
             {
                 const auto a = group + j, b = a + span;
-                const auto cosine = cosines[j * stride], sine = sines[j * stride];
+                const auto cosine = cosines[span + j], sine = sines[span + j];
                 const auto turnedRe = im[b] * sine + re[b] * cosine;
                 const auto turnedIm = im[b] * cosine - re[b] * sine;
 
@@ -119,7 +124,8 @@ private:
         }
     }
 
-    std::array<double, half> cosines {}, sines {};
+    /** The stage of each span finds its factors side by side, from that index on. */
+    std::array<double, size> cosines {}, sines {};
     std::array<std::size_t, half> bitReversed {};
 };
 

@@ -22,8 +22,11 @@ public:
     void process (Stereo& frame) noexcept
     {
         const auto peak = std::max (std::abs (frame.left), std::abs (frame.right));
-        const auto overDb = std::max (Utility::gainToDecibels (peak), 0.0);
-        const auto gain = Utility::decibelsToGain (-limiterEnvelope.follow (overDb));
+
+        // Up to full scale the level is at most 0 dB, so it needs no logarithm.
+        const auto overDb = peak > 1.0 ? Utility::gainToDecibels (peak) : 0.0;
+
+        const auto gain = toGain (-limiterEnvelope.follow (overDb));
         const auto mix = limiterMix.getNextValue (limiterOn ? 1.0 : 0.0);
 
         frame = (1.0 - mix) * frame + mix * (gain * frame);
@@ -34,6 +37,7 @@ private:
 
     EnvelopeFollower limiterEnvelope { 0.0, 100.0 };
     Smoothing::SmootherGeneric<double> limiterMix { 20.0 };
+    Utility::CachedGain toGain;
 };
 
 } // namespace AudioDev::Compression

@@ -34,6 +34,10 @@ public:
 
     Value getNextValue (Value target) noexcept
     {
+        // At rest: either way below, this would be all that happens.
+        if (target == value) [[likely]]
+            return previous = value;
+
         const Value next = (target - value) * coefficient + value;
 
         // Rounding stalls the glide just short of the target; that is the moment to land on it.

@@ -3,6 +3,7 @@
 #include "dsp/Stereo.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace AudioDev::Utility
 {
@@ -38,9 +39,31 @@ constexpr double twoPi = 6.28318530718;
 /** ln (0.01): a glide has covered 99 % of a step when its time is up. */
 constexpr double settleTo99Percent = -4.605;
 
-inline double decibelsToGain (double decibels) noexcept { return std::pow (10.0, decibels / 20.0); }
+/** The natural exponential and logarithm are much faster than those to base ten, and equal up to rounding. */
+constexpr double nepersPerDecibel = std::numbers::ln10 / 20.0;
 
-inline double gainToDecibels (double gain) noexcept { return gain < AMP_96_DB ? floorDb : 20.0 * std::log10 (gain); }
+inline double decibelsToGain (double decibels) noexcept { return std::exp (decibels * nepersPerDecibel); }
+
+inline double gainToDecibels (double gain) noexcept
+{
+    return gain < AMP_96_DB ? floorDb : std::log (gain) * (1.0 / nepersPerDecibel);
+}
+
+/** decibelsToGain for a value that often stays the same from one sample to the next. */
+class CachedGain
+{
+public:
+    double operator() (double newDecibels) noexcept
+    {
+        if (newDecibels != decibels)
+            gain = decibelsToGain (decibels = newDecibels);
+
+        return gain;
+    }
+
+private:
+    double decibels = 0.0, gain = 1.0;
+};
 
 /** The share of the remaining distance that a one-pole glide covers in each step. A time of 0 jumps. */
 inline double glideCoefficient (double timeMs, double stepsPerSecond, double settle = settleTo99Percent) noexcept

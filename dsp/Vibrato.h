@@ -19,6 +19,14 @@ public:
 
     void process (Sample& sample) noexcept
     {
+        // At depth 0 the sine is multiplied away. The phase and the line still move on, to be right when it rises.
+        if (minMs == 0 && depth == 0.0)
+        {
+            lfo.skip();
+            line.record (sample);
+            return;
+        }
+
         line.setDelayTime (minMs + (lfo.getNextValue() + 1.0) * 0.5 * rangeMs * depth);
         line.process (sample);
     }

@@ -148,7 +148,7 @@ TEST (Tube, FollowsItsCurveAndRemovesDc)
         const auto alternate = [&] (Stereo& frame) { tube.process (frame = (sign = -sign) * frame); };
 
         const auto expected = std::tanh (level * std::pow (10.0, 48.0 / 20.0)) * AMP_36_DB;
-        EXPECT_NEAR (feed (alternate, { level, level }, 48000).left / expected, 1.0, 1e-9) << level;
+        EXPECT_NEAR (feed (alternate, { level, level }, 48000).left / expected, 1.0, 2e-9) << level;
     }
 
     EXPECT_NEAR (feed (stepOf (tube), { 0.5, 0.5 }, 48000).left, 0.0, 1e-9);
