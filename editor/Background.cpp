@@ -25,6 +25,9 @@ constexpr std::array<AxisLabel, 10> axisLabels { {
 
 constexpr std::array bandMarkXs { 78.0f, 333.0f, 591.0f };
 constexpr int headerHeight = 37;
+
+/** Well clear of the header bar above and of the separators' glow below. */
+constexpr juce::Range plainRows { 50, 360 };
 } // namespace
 
 Background::Background()
@@ -59,7 +62,13 @@ void Background::resized()
 
 void Background::paint (juce::Graphics& g)
 {
-    g.drawImage (backgroundImage, getLocalBounds().toFloat());
+    // Most repaints are for the spectra. The image is one colour there, and filling is much cheaper than resampling.
+    if (const auto clip = g.getClipBounds();
+        clip.getY() > plainRows.getStart() && clip.getBottom() < plainRows.getEnd())
+        g.fillAll (Palette::backdrop);
+    else
+        g.drawImage (backgroundImage, getLocalBounds().toFloat());
+
     drawTexts (g);
 
     for (std::size_t band = 0; band < bandMarkXs.size(); ++band)

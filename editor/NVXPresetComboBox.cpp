@@ -67,6 +67,10 @@ void NVXPresetComboBox::resized()
 
     ComboBox::resized();
 
+    // Without a parent the framework measures the screen, and crashes if there is none, as in a headless validator.
+    if (getParentComponent() == nullptr && juce::Desktop::getInstance().isHeadless())
+        return;
+
     const auto box = getBoundsInParent();
     const auto bottom = getParentHeight() + overhangBelowParent;
     const auto top = std::min (box.getBottom(), bottom);

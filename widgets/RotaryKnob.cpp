@@ -4,7 +4,7 @@ struct RotaryKnob::Layout
 {
     float margin;
     std::array<juce::Point<float>, 5> tickOrigins;
-    float captionX, captionHeight;
+    float captionCentreX, captionHeight;
     float trackThickness;
     float bodyInset;  ///< from the track
     float innerInset; ///< from the body's edge
@@ -17,13 +17,13 @@ struct RotaryKnob::Layout
 // clang-format off
 const RotaryKnob::Layout RotaryKnob::Layout::large {
     .margin = 25, .tickOrigins = { { { 8, 107 }, { 1, 46 }, { 62, 12 }, { 124, 46 }, { 117, 107 } } },
-    .captionX = 40, .captionHeight = 16, .trackThickness = 2,
+    .captionCentreX = 75, .captionHeight = 16, .trackThickness = 2,
     .bodyInset = 14, .innerInset = 12, .arcInset = 6, .dotDiameter = 10
 };
 
 const RotaryKnob::Layout RotaryKnob::Layout::compact {
     .margin = 24, .tickOrigins = { { { 2, 77 }, { 0, 33 }, { 44, 11 }, { 90, 33 }, { 88, 77 } } },
-    .captionX = 23, .captionHeight = 14, .trackThickness = 1,
+    .captionCentreX = 58, .captionHeight = 14, .trackThickness = 1,
     .bodyInset = 9, .innerInset = 8, .arcInset = 4, .dotDiameter = 7
 };
 // clang-format on
@@ -32,6 +32,9 @@ namespace
 {
 // In radians, clockwise from 12 o'clock.
 constexpr float scaleStart = -2.3561945f, scaleEnd = 2.3561945f;
+
+/** Room for the longest caption, "PRE DELAY". */
+constexpr float captionWidth = 80.0f;
 
 void strokeArc (juce::Graphics& g, juce::Point<float> centre, float radius, float from, float to, float thickness)
 {
@@ -95,8 +98,9 @@ void RotaryKnob::drawScaleTexts (juce::Graphics& g, const Layout& layout, const 
 
     g.setFont (layout.captionHeight);
     g.setColour (knobColours[nameColour]);
-    g.drawText (caption, juce::Rectangle (layout.captionX, (float) getHeight() - trim.captionRise, 70.0f, 10.0f),
-                Justification::centred);
+    const juce::Point captionOrigin { layout.captionCentreX - captionWidth / 2.0f,
+                                      (float) getHeight() - trim.captionRise };
+    g.drawText (caption, juce::Rectangle (captionWidth, 10.0f) + captionOrigin, Justification::centred);
 }
 
 void RotaryKnob::drawDial (juce::Graphics& g, const Layout& layout, const Trim& trim, float normalisedValue) const
