@@ -15,6 +15,8 @@ NVXTextEditor::NVXTextEditor()
     setSelectAllWhenFocused (true);
 }
 
+NVXTextEditor::~NVXTextEditor() { juce::Desktop::getInstance().removeFocusChangeListener (this); }
+
 void NVXTextEditor::mouseDown (const juce::MouseEvent& event)
 {
     if (isEnabled())
@@ -31,4 +33,25 @@ void NVXTextEditor::mouseDoubleClick (const juce::MouseEvent& event)
 {
     if (isEnabled())
         TextEditor::mouseDoubleClick (event);
+}
+
+void NVXTextEditor::focusGained (FocusChangeType cause)
+{
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+    TextEditor::focusGained (cause);
+}
+
+void NVXTextEditor::focusLost (FocusChangeType cause)
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+    TextEditor::focusLost (cause);
+}
+
+/** Under X11 a host may take the focus between the two clicks that open the field. When it comes back, the
+    framework hands it to its previous owner without calling focusLost, and the open field would be deaf.
+*/
+void NVXTextEditor::globalFocusChanged (juce::Component* focused)
+{
+    if (focused != this && isShowing())
+        grabKeyboardFocus();
 }

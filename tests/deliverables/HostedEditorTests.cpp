@@ -17,12 +17,12 @@ struct User
     explicit User (juce::AudioProcessor& plugin) : window (plugin) { runMessageLoop (1000); }
 
     juce::Rectangle<int> getEditorSize() const { return window.getContentComponent()->getLocalBounds(); }
-    Point onScreen (Point point) const { return window.getContentComponent()->localPointToGlobal (point); }
 
 #if JUCE_WINDOWS
     void click (Point point)
     {
-        SetCursorPos (onScreen (point).x, onScreen (point).y);
+        const auto onScreen = window.getContentComponent()->localPointToGlobal (point);
+        SetCursorPos (onScreen.x, onScreen.y);
 
         for (const auto action : { MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP })
         {
@@ -43,9 +43,11 @@ struct User
         xdotool ("mouseup 1");
     }
 
+    /** Relative to the window, since JUCE does not always learn where the window manager has put it. */
     juce::String moveTo (Point point) const
     {
-        return "mousemove " + onScreen (point).toString().removeCharacters (",") + " ";
+        return juce::String::formatted ("mousemove --window %lu %d %d ", (unsigned long) window.getWindowHandle(),
+                                        point.x, point.y);
     }
 
     static void xdotool (const juce::String& arguments)
@@ -143,7 +145,8 @@ TEST_P (Hosted, TwoInstancesOpenAndCloseTheirEditorsWhileAudioRuns)
         runMessageLoop (round * 5);
     }
 
-    User (other.getPlugin()).click ({ 100, 18 });
+    User user (other.getPlugin());
+    user.click ({ 100, 18 });
     EXPECT_TRUE (hostSees (other, "powerId", 0.0f));
     EXPECT_EQ (host.getRawValue ("powerId"), 1.0f);
 }

@@ -19,7 +19,7 @@ HeapWatch::~HeapWatch() { activeWatch = nullptr; }
 
 extern "C"
 {
-#if QUORRIX_SANITIZED
+#ifdef QUORRIX_SANITIZED
     // A sanitizer has its own allocator, and reports to these.
     int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
                                                    void (*) (const volatile void*));

@@ -1,4 +1,4 @@
-#include "tools/host/WindowAtoms.h"
+#include "tools/host/Display.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

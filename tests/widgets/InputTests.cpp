@@ -86,6 +86,20 @@ TEST_F (WidgetInput, EveryControlWithAFieldTakesTypedValues)
     }
 }
 
+TEST_F (WidgetInput, AFieldKeepsTheKeyboardWhenTheWindowsFocusComesBackLate)
+{
+    NVXRotaryControl knob (manager, gainId, {});
+    knob.textEditor.setBounds (38, 76, 40, 14);
+    Stage stage (knob, 115, 115);
+
+    stage.click ({ 50, 50 });
+    knob.getPeer()->handleFocusLoss();
+    stage.doubleClick ({ 50, 80 });
+    knob.getPeer()->handleFocusGain();
+
+    EXPECT_TRUE (waitUntil ([&] { return knob.textEditor.hasKeyboardFocus (false); }));
+}
+
 TEST_F (WidgetInput, SteppedKnobNeverOpensItsField)
 {
     NVXRotaryControl2 knob (manager, "duckerRatioId", params.duckerRatio);

@@ -1,7 +1,7 @@
+#include "tools/host/Display.h"
 #include "tools/host/EditorWindow.h"
 #include "tools/host/FileRenderer.h"
 #include "tools/host/LoopPlayer.h"
-#include "tools/host/WindowAtoms.h"
 
 #include <iostream>
 

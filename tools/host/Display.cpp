@@ -1,4 +1,4 @@
-#include "tools/host/WindowAtoms.h"
+#include "tools/host/Display.h"
 
 #ifdef __linux__
     #include <X11/Xlib.h>
@@ -13,6 +13,10 @@ bool prepareDisplay()
 
     if (display == nullptr)
         return false;
+
+    // Host and plug-in close their windows over separate connections, so now and then one of them names a window
+    // that has just gone. Xlib would end the process for that.
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 
     for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
                               "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_TYPE" })
