@@ -22,6 +22,8 @@ elseif(EXISTS "${free_vst2_headers}")
         "FST_HOST_OPCODE_UNKNOWN(UpdateDisplay)" "FST_HOST_OPCODE(UpdateDisplay, 42)"
         # JUCE counts on room for eight speakers, and writes past the end without it.
         "speakers[]" "speakers[8]"
+        # The protocol reserves room after a pin's short label, and JUCE puts that label's terminator there.
+        "char shortLabel[8];" "char shortLabel[8]; char reserved[48];"
         # Otherwise every use of a guessed name, and each of the header's notes to itself, is a warning.
         "#define FST_fst_h_" "#define FST_fst_h_\n#define FST_DONT_DEPRECATE_UNKNOWN"
         "# warning" "//")

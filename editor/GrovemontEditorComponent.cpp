@@ -63,7 +63,9 @@ void GrovemontEditorComponent::deactivateFixedControls()
 {
     const auto deactivate = [] (auto&... control) { (control.setActive (false), ...); };
 
-    deactivate (inputGainSlider, inputGainBox, outputGainSlider, outputGainBox, volumeMeterBackground);
+    inputGainBox.deactivate();
+    outputGainBox.deactivate();
+    deactivate (inputGainSlider, outputGainSlider, volumeMeterBackground);
     deactivate (delayPowerButton, delayPredelayMainKnob, delayTimeMainKnob, delayFeelMainButton);
     deactivate (delayFeedbackMainKnob, haasKnob, mixKnob, duckerAdvancedButton);
     deactivate (duckerThresholdKnob, duckerRatioKnob, duckerAttackKnob, duckerHoldKnob, duckerReleaseKnob);

@@ -58,6 +58,10 @@ private:
             if (depthChange > 0 && skip ("/>"))
                 return true;
 
+            // The parameter tree would allocate whatever size such an attribute claims. No state has one.
+            if (skip ("base64:"))
+                return false;
+
             if (! (rest.starts_with ('"') || rest.starts_with ('\'') ? skipQuotedValue() : skipCharacter()))
                 return false;
         }

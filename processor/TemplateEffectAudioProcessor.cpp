@@ -110,10 +110,15 @@ void TemplateEffectAudioProcessor::fillGapsWithCurrentValues (juce::ValueTree& s
     for (auto child : state)
     {
         const auto parameterID = child[idAttribute].toString();
-        const auto value = TextConversions::readLeadingNumber (child[valueAttribute].toString());
 
-        if (parameterManager.getParameter (parameterID) != nullptr && ! (value && std::isfinite (*value)))
-            child.setProperty (valueAttribute, parameterManager.getRawValue (parameterID), nullptr);
+        if (parameterManager.getParameter (parameterID) == nullptr)
+            continue;
+
+        const auto stored = TextConversions::readLeadingNumber (child[valueAttribute].toString());
+        const auto value = stored && std::isfinite (*stored) ? *stored : parameterManager.getRawValue (parameterID);
+
+        // Always as a number, so that the framework never reads the block's text itself.
+        child.setProperty (valueAttribute, value, nullptr);
     }
 }
 

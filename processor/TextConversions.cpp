@@ -13,6 +13,21 @@ constexpr std::array ratioTexts { "1", "2", "4", "8", "16" };
 // The spelling of the first text is part of what hosts see and send back, so it stays.
 constexpr std::array feelTexts { "STAIGHT", "TRIPLET", "DOTTED" };
 
+/** The framework counts an exponent's digits into an int, and lets it overflow. */
+juce::String withBoundedExponent (const juce::String& text)
+{
+    const juce::String largest ("9999");
+    const auto marker = text.indexOfAnyOf ("eE");
+
+    if (marker < 0)
+        return text;
+
+    const auto start = marker + (text[marker + 1] == '-' || text[marker + 1] == '+' ? 2 : 1);
+    const auto digits = text.substring (start).initialSectionContainingOnly ("0123456789").trimCharactersAtStart ("0");
+
+    return digits.length() > largest.length() ? text.substring (0, start) + largest : text;
+}
+
 float readNumber (const juce::String& text) { return (float) readLeadingNumber (text).value_or (0.0); }
 
 juce::String wholeNumberToText (float value) { return juce::String (juce::roundToInt (value)); }
@@ -88,7 +103,8 @@ const Conversion frequency { frequencyToText, textToFrequency };
 
 std::optional<double> readLeadingNumber (const juce::String& text)
 {
-    const auto start = text.getCharPointer().findEndOfWhitespace();
+    const auto boundedText = withBoundedExponent (text);
+    const auto start = boundedText.getCharPointer().findEndOfWhitespace();
     auto end = start;
     const auto number = juce::CharacterFunctions::readDoubleValue (end);
 

@@ -9,7 +9,7 @@ NVXHorizontalSliderWithLabelAndTextEditor::NVXHorizontalSliderWithLabelAndTextEd
     addAndMakeVisible (slider, 0);
 }
 
-void NVXHorizontalSliderWithLabelAndTextEditor::setColourAt (NVXHorizontalSlider::ColourSlot slot, juce::Colour colour)
+void NVXHorizontalSliderWithLabelAndTextEditor::setColourAt (std::size_t slot, juce::Colour colour)
 {
     slider.setColourAt (slot, colour);
 

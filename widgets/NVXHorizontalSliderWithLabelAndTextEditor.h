@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/NVXHorizontalSlider.h"
+#include "widgets/LinearSliders.h"
 #include "widgets/TypedEntryControl.h"
 
 /** A caption above a horizontal slider above its value. Both texts drag like a knob, and a double-click on
@@ -13,7 +13,7 @@ public:
 
     void setControlName (const juce::String& name) { controlName = name; }
     void setFont (const juce::Font& newFont) { font = newFont; }
-    void setColourAt (NVXHorizontalSlider::ColourSlot, juce::Colour);
+    void setColourAt (std::size_t slot, juce::Colour);
 
     /** The editor's poll: moves the handle and repaints when the parameter has changed. */
     void updateFromParameter();

@@ -10,7 +10,7 @@ public:
         : RotaryKnob (manager, id, std::move (description),
                       { .acceptsTyping = true,
                         .large = { 27.0f, 0.7f, 0.7f, { 2, 0, 0, 0 } },
-                        .compact = { 20.0f, 0.6f, 0.7f, { 1, -3, 0, -1 } } })
+                        .compact = { 20.0f, 0.6f, 0.7f, { 1, -6, 0, -4 } } })
     {
     }
 };

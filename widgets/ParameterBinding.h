@@ -17,8 +17,15 @@ public:
     }
 
     juce::String getParameterID() const { return parameterID; }
-    float getRawValue() const { return parameterManager->getRawValue (parameterID); }
-    float getNormalisedValue() const { return parameterManager->getNormalisedValue (parameterID); }
+
+    /** A host can automate a parameter to NaN, which has no position to draw; it shows as the default. */
+    float getRawValue() const
+    {
+        const auto rawValue = parameterManager->getRawValue (parameterID);
+        return std::isnan (rawValue) ? parameterManager->getRawDefaultValue (parameterID) : rawValue;
+    }
+
+    float getNormalisedValue() const { return getRange().convertTo0to1 (getRawValue()); }
     juce::String getLabelText() const { return parameterManager->getLabelText (parameterID); }
     juce::NormalisableRange<float> getRange() const { return parameterManager->getParameterRange (parameterID); }
 

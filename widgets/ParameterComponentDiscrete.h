@@ -32,7 +32,7 @@ protected:
     virtual void drawComponent (juce::Graphics&, int state) = 0;
 
 private:
-    static int toState (float rawValue) { return rawValue > 0.0f ? (int) (rawValue + 0.5) : 0; }
+    static int toState (float rawValue) { return (int) (rawValue + 0.5); }
 
     /** Starts at a value that no state has, so that the first poll repaints. */
     float displayedValue = -1.0f;

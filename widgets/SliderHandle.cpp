@@ -20,10 +20,10 @@ double SliderHandle::oriented (double proportion) const
 
 void SliderHandle::followParameter (bool force)
 {
-    if (! (poll (lastValue) || force) || std::isnan (lastValue))
+    if (! poll (lastValue) && ! force)
         return;
 
-    const auto proportion = oriented (getRange().convertTo0to1 (lastValue));
+    const auto proportion = oriented (getNormalisedValue());
     const auto start = (int) (getLength() * 0.5 + getTravel() * proportion) - getLength() / 2;
 
     setTopLeftPosition (direction == Direction::upwards ? getPosition().withY (start) : getPosition().withX (start));

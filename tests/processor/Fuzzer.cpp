@@ -17,8 +17,9 @@ void require (bool holds, const juce::String& complaint)
 /** For libFuzzer: the input is tried as a block, as a block's text, and as a typed value of every parameter. */
 extern "C" int LLVMFuzzerTestOneInput (const char* data, std::size_t size)
 {
-    static const juce::ScopedJuceInitialiser_GUI initialiser;
-    static DirectHost host, other;
+    // Never destroyed: at exit JUCE's own statics would be gone first.
+    static auto& host = *new DirectHost();
+    static auto& other = *new DirectHost();
     static const auto initialState = host.save();
 
     const std::string bytes (data, size);

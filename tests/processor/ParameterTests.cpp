@@ -131,7 +131,7 @@ TEST (TextConversions, ReadTexts)
     // clang-format off
     const std::vector<std::pair<Conversion, std::map<std::string, float>>> cases {
         { onOff,       { { "on", 1 }, { "ON", 0 }, { "1", 0 } } },
-        { twoDecimals, { { " -12.5e1 ms", -125 }, { "ms", 0 }, { "", 0 }, { "nan", 0 } } },
+        { twoDecimals, { { " -12.5e1 ms", -125 }, { "ms", 0 }, { "", 0 }, { "nan", 0 }, { "1e-4294967296", 0 } } },
         { side,        { { "20L", -20 }, { "-20L", -20 }, { "20R", 20 }, { "-50", -50 } } },
         { noteValue,   { { "1/16", 4 }, { "1/3", 0 } } },
         { feel,        { { "DOTTED", 2 }, { "triplet", 0 } } },

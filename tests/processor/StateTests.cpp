@@ -50,10 +50,10 @@ TEST_F (State, CarriesValuesNameScaleAndTheTagsCase)
 
 TEST_F (State, ParametersWithoutAUsableValueKeepTheirOwn)
 {
-    for (const auto* haas :
-         { "", R"(<PARAM id="haasId"/>)", R"(<PARAM id="haasId" value="nan"/>)", R"(<PARAM id="haasId" value="-inf"/>)",
-           R"(<PARAM id="haasId" value="1e999"/>)", R"(<PARAM id="haasId" value="left"/>)",
-           R"(<!-- <a> & --><![CDATA[<a>]]>text<PARAM id="unknown" value="1"/>)" })
+    for (const auto* haas : { "", R"(<PARAM id="haasId"/>)", R"(<PARAM id="haasId" value="nan"/>)",
+                              R"(<PARAM id="haasId" value="-inf"/>)", R"(<PARAM id="haasId" value="1e999"/>)",
+                              R"(<PARAM id="haasId" value="1e4294967297"/>)", R"(<PARAM id="haasId" value="left"/>)",
+                              R"(<!-- <a> & --><![CDATA[<a>]]>text<PARAM id="unknown" value="1"/>)" })
     {
         host.setRawValue ("haasId", 20.0f);
         host.setRawValue ("mixId", 90.0f);
@@ -94,6 +94,7 @@ TEST_F (State, ABadBlockChangesNothing)
         { "recursive entity",
           makeStateBlock (R"(<!DOCTYPE x [<!ENTITY a "x&a;">]><Quorrix_Lite_1 PRESET_NAME="&a;"/>)") },
         { "unfinished reference", makeStateBlock ("<Quorrix_Lite_1 PRESET_NAME='&#x") },
+        { "enormous binary attribute", makeStateBlock (stateWith ("<a base64:b='-1.A'/>")) },
         { "instruction in text", makeStateBlock (stateWith ("a<?b?>c")) },
     };
 

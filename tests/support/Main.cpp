@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/** JUCE's VST 2.4 hosting class never frees the list it gets from this call. None of our code makes it. */
+extern "C" [[gnu::visibility ("default")]] const char* __lsan_default_suppressions() { return "leak:XQueryTree"; }
+#endif
+
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);

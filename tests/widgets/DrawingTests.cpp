@@ -46,6 +46,8 @@ TEST_F (WidgetDrawing, KnobShowsItsValueByDotAndArc)
     EXPECT_EQ (pictureAt (knob, 50).at (57, 37), white);
     EXPECT_EQ (pictureAt (knob, 100).at (72, 72), white);
 
+    EXPECT_EQ (pictureAt (knob, std::numeric_limits<float>::quiet_NaN()).at (57, 37), white) << "shown as the default";
+
     // The arc passes 9 o'clock only when it starts at the lower left.
     const auto arcColour = juce::Colour (red).withBrightness (0.7f);
     EXPECT_NEAR (pictureAt (knob, 100).image.getPixelAt (37, 57).getRed(), arcColour.getRed(), 4);

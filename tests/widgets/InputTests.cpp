@@ -1,12 +1,12 @@
 #include "tests/support/DirectHost.h"
 #include "tests/support/Stage.h"
+#include "widgets/LinearSliders.h"
 #include "widgets/NVXEditBox.h"
 #include "widgets/NVXHorizontalFreqControl.h"
 #include "widgets/NVXHorizontalSliderWithLabelAndTextEditor.h"
 #include "widgets/NVXPluginNameButton.h"
 #include "widgets/NVXPresetButton.h"
 #include "widgets/NVXRotaryControl.h"
-#include "widgets/NVXVerticalSlider.h"
 #include "widgets/RingButtons.h"
 #include "widgets/TextLinks.h"
 
