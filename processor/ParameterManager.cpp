@@ -2,10 +2,25 @@
 
 #include "processor/TextConversions.h"
 
+namespace
+{
+/** The framework copies changed values into the tree from a timer, which starts before the parameters exist. When
+    a host constructs us off the message thread, it races with addNew and can leave values out of the saved state.
+    Nothing needs it: copyState brings the tree up to date by itself.
+*/
+void stopFlushTimer (juce::AudioProcessorValueTreeState& tree)
+{
+    // The base is private, and this is the one kind of cast that the language lets through to it.
+    static_assert (std::is_base_of_v<juce::Timer, juce::AudioProcessorValueTreeState>);
+    ((juce::Timer&) tree).stopTimer();
+}
+} // namespace
+
 ParameterManager::ParameterManager (juce::AudioProcessor& processor, CallbackListener* listener)
     : valueTreeState (processor, nullptr),
       callbackListener (listener)
 {
+    stopFlushTimer (valueTreeState);
 }
 
 void ParameterManager::addNew (ParamData data)

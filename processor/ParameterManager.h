@@ -55,6 +55,7 @@ public:
     /** Null for an ID that is not registered. */
     juce::RangedAudioParameter* getParameter (const juce::String& parameterID) const;
 
+    /** The values in its tree are current only in what copyState returns. */
     juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return valueTreeState; }
 
 private:

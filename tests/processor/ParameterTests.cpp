@@ -1,5 +1,6 @@
 #include "processor/TextConversions.h"
 #include "tests/support/DirectHost.h"
+#include "tests/support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,18 @@ TEST_F (Dispatch, ReportsEverythingFirstAndThenEachChangeOnceInOrder)
     manager.setRawValue ("a", 1.0f);
     manager.setRawValue ("c", 2.0f);
     EXPECT_EQ (update(), "ca");
+}
+
+TEST_F (Dispatch, ValuesReachTheStateWhenTheMessageThreadRunsDuringConstruction)
+{
+    // A host may construct the processor on another thread, and that may stall after registering the parameters.
+    runMessageLoop (300);
+
+    auto& tree = manager.getValueTreeState();
+    tree.replaceState (juce::ValueTree ("State"));
+
+    for (const auto* id : { "a", "b", "c" })
+        EXPECT_TRUE (tree.copyState().getChildWithProperty ("id", id).hasProperty ("value")) << id;
 }
 
 TEST_F (DispatchThreads, UpdateNeverWaitsAndAChangeDuringItIsNotLost)
