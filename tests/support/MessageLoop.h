@@ -15,3 +15,13 @@ inline void runMessageLoop (int milliseconds)
 
     return condition();
 }
+
+/** Runs the message loop until every message posted so far has arrived, however slow the machine is. */
+inline void deliverPostedMessages()
+{
+    auto hasArrived = false;
+    juce::MessageManager::callAsync ([&] { hasArrived = true; });
+
+    while (! hasArrived)
+        runMessageLoop (1);
+}

@@ -51,7 +51,9 @@ public:
             getPeer()->handleKeyPress (character == '\n' ? juce::KeyPress (juce::KeyPress::returnKey)
                                                          : juce::KeyPress (character, {}, character));
 
-        runMessageLoop (20);
+        // Return posts a message that closes the field, which posts another about the focus that it loses.
+        deliverPostedMessages();
+        deliverPostedMessages();
     }
 
 private:
