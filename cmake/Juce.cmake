@@ -4,6 +4,7 @@
 
 add_library(quorrix_juce_config INTERFACE)
 target_compile_definitions(quorrix_juce_config INTERFACE
+    JUCE_DISABLE_JUCE_VERSION_PRINTING=1
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_USE_CURL=0
     JUCE_VST3_CAN_REPLACE_VST2=0

@@ -8,6 +8,8 @@ class TemplateEffectAudioProcessorEditor final : public juce::AudioProcessorEdit
 public:
     explicit TemplateEffectAudioProcessorEditor (TemplateEffectAudioProcessor&);
 
+    /** The content covers the window. The format wrappers make it opaque, and then expect this override. */
+    void paint (juce::Graphics&) override {}
     void resized() override;
 
 private:
