@@ -111,12 +111,14 @@ TEST_P (Hosted, EditorFollowsRealInputAndKeepsItsScale)
         user.drag ({ 255, 260 }, { 375, 260 });
         EXPECT_TRUE (hostSees (host, "splitterFrequency1Id", 632.0f, 7.0f));
 
-        user.doubleClick ({ 117, 538 });
-        user.typeLine ("12.5");
-        EXPECT_TRUE (hostSees (host, "gainBand_1Id", 12.5f, 0.01f));
-
         user.drag ({ 746, 571 }, { 746 + 300, 571 + 230 });
         EXPECT_TRUE (waitUntil ([&] { return std::abs (user.getEditorSize().getHeight() - 805) <= 1; }));
+
+        // The keys go last: they show that the plug-in has read the last mouse-up. If its window closed before that,
+        // JUCE would take the button for held and swallow the next editor's first click.
+        user.doubleClick (User::Point (117, 538) * 1.4f);
+        user.typeLine ("12.5");
+        EXPECT_TRUE (hostSees (host, "gainBand_1Id", 12.5f, 0.01f));
 
         resized = user.getEditorSize();
         state = saveState (plugin);
