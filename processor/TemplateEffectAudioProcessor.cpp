@@ -11,7 +11,11 @@ constexpr auto presetNameAttribute = "PRESET_NAME";
 constexpr auto parameterTag = "PARAM", idAttribute = "id", valueAttribute = "value";
 } // namespace
 
+/** The framework's default buses are these too, but not active by default, and a strict host leaves them silent. */
 TemplateEffectAudioProcessor::TemplateEffectAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
     for (const auto* record : parameterSet.inHostOrder)
         parameterManager.addNew (*record);
