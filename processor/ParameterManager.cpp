@@ -70,8 +70,9 @@ void ParameterManager::setRawValue (const juce::String& parameterID, float rawVa
 {
     auto& parameter = *getParameter (parameterID);
 
+    // The range's conversion, since the parameter's own would snap what the host is told.
     parameter.beginChangeGesture();
-    parameter.setValueNotifyingHost (parameter.convertTo0to1 (rawValue));
+    parameter.setValueNotifyingHost (parameter.getNormalisableRange().convertTo0to1 (rawValue));
     parameter.endChangeGesture();
 }
 

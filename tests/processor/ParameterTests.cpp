@@ -84,17 +84,18 @@ TEST (ParameterManager, AWriteIsOneGestureClampedAndSnapped)
 {
     struct Log final : juce::AudioProcessorParameter::Listener
     {
-        void parameterValueChanged (int, float) override { events += "value "; }
+        void parameterValueChanged (int, float value) override { events += "value ", sent = value; }
         void parameterGestureChanged (int, bool isStart) override { events += isStart ? "begin " : "end"; }
         std::string events;
+        float sent = -1.0f;
     };
 
     DirectHost host;
 
-    for (const auto& [id, written, stored] : { std::tuple { "delayTimeMainId", 2.6f, 3.0f },
-                                               { "mixId", 250.0f, 100.0f },
-                                               { "splitterFrequency1Id", 632.46f, 632.0f },
-                                               { "splitterFrequency1Id", -5.0f, 20.0f } })
+    for (const auto& [id, written, sent, stored] : { std::tuple { "delayTimeMainId", 2.6f, 0.65f, 3.0f },
+                                                     { "mixId", 250.0f, 1.0f, 100.0f },
+                                                     { "splitterFrequency1Id", 632.46f, 0.5f, 632.0f },
+                                                     { "splitterFrequency1Id", -5.0f, 0.0f, 20.0f } })
     {
         Log log;
         host.manager.getParameter (id)->addListener (&log);
@@ -102,6 +103,7 @@ TEST (ParameterManager, AWriteIsOneGestureClampedAndSnapped)
         host.manager.getParameter (id)->removeListener (&log);
 
         EXPECT_EQ (host.getRawValue (id), stored) << id;
+        EXPECT_NEAR (log.sent, sent, 1e-5f) << id << ": the host gets the value before it is snapped";
         EXPECT_EQ (log.events, "begin value end");
     }
 }
