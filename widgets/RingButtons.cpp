@@ -23,8 +23,14 @@ void NVXPowerButton::drawComponent (juce::Graphics& g, int state)
 {
     drawRing (g, 2.0f);
 
+    // The inner ellipse shows only in a small window, where it fills out the disc's soft edge.
+    juce::Path lamp;
+
+    for (const auto inset : { 6.0f, 7.0f })
+        lamp.addEllipse (getLocalBounds().toFloat().reduced (inset));
+
     g.setColour (state != 0 ? symbolColour : symbolColour.withAlpha ((juce::uint8) 0x40));
-    g.fillEllipse (getLocalBounds().toFloat().reduced (6.0f));
+    g.fillPath (lamp);
 }
 
 void NVXTriangleButton::drawComponent (juce::Graphics& g, int state)
