@@ -19,7 +19,8 @@ GrovemontEditorComponent::GrovemontEditorComponent (TemplateEffectAudioProcessor
     updateGuiFromProcessor();
 }
 
-void GrovemontEditorComponent::paint (juce::Graphics& g) { g.fillAll (Palette::white); }
+/** At most scales the background only partly covers the last column and row of pixels, and this shows through. */
+void GrovemontEditorComponent::paint (juce::Graphics& g) { g.fillAll (Palette::backdrop); }
 
 void GrovemontEditorComponent::resized() { background.setBounds (getLocalBounds()); }
 

@@ -3,7 +3,6 @@
 NVXEditBox::NVXEditBox (ParameterManager* manager, const juce::String& id, ParameterManager::ParamData description)
     : TypedEntryControl (manager, id, std::move (description))
 {
-    setWantsKeyboardFocus (true);
 }
 
 void NVXEditBox::mouseDown (const juce::MouseEvent& event)

@@ -42,7 +42,7 @@ void NVXHorizontalFreqControl::paint (juce::Graphics& g)
         return;
 
     const auto& param = params[*hoveredNode];
-    const auto valueText = param.valueToText (nodes[*hoveredNode].getRawValue()) + param.label;
+    const auto valueText = param.valueToText (nodes[*hoveredNode].getValueToPaint()) + param.label;
     const auto box = juce::Rectangle (getWidth() - 115, getHeight() - 35, 110, 30).toFloat();
 
     g.setColour (colours[readoutFillColour]);

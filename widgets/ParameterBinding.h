@@ -25,7 +25,6 @@ public:
         return std::isnan (rawValue) ? parameterManager->getRawDefaultValue (parameterID) : rawValue;
     }
 
-    float getNormalisedValue() const { return getRange().convertTo0to1 (getRawValue()); }
     juce::String getLabelText() const { return parameterManager->getLabelText (parameterID); }
     juce::NormalisableRange<float> getRange() const { return parameterManager->getParameterRange (parameterID); }
 
@@ -47,6 +46,19 @@ public:
     {
         const auto rawValue = getRawValue();
         return std::exchange (lastSeenValue, rawValue) != rawValue;
+    }
+
+    /** The live value, for a paint. If the last poll saw another, the next is made to report a change: the parameter
+        may be back at the old value by then, and a paint may cover only a part of the control.
+    */
+    float readForPainting (float& lastSeenValue) const
+    {
+        const auto rawValue = getRawValue();
+
+        if (rawValue != lastSeenValue)
+            lastSeenValue = std::numeric_limits<float>::quiet_NaN();
+
+        return rawValue;
     }
 
 private:

@@ -48,4 +48,7 @@ void ParameterComponentContinuous::mouseDoubleClick (const juce::MouseEvent&)
         resetToDefault();
 }
 
-void ParameterComponentContinuous::paint (juce::Graphics& g) { drawComponent (g, getNormalisedValue()); }
+void ParameterComponentContinuous::paint (juce::Graphics& g)
+{
+    drawComponent (g, getRange().convertTo0to1 (getValueToPaint()));
+}

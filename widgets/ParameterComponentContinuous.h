@@ -20,6 +20,9 @@ public:
 protected:
     virtual void drawComponent (juce::Graphics&, float normalisedValue) = 0;
 
+    /** Drawing code reads the raw value through this, so that the poll learns what is on the screen. */
+    float getValueToPaint() { return readForPainting (cachedValue); }
+
     /** As many as the parameter's interval needs. */
     const int numDecimals;
 

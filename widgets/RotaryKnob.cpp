@@ -57,7 +57,6 @@ RotaryKnob::RotaryKnob (ParameterManager* manager, const juce::String& id, Param
     : TypedEntryControl (manager, id, std::move (description)),
       style (knobStyle)
 {
-    setWantsKeyboardFocus (true);
     knobColours.fill (juce::Colours::lightgrey);
     knobColours[valueColour] = juce::Colours::grey;
 }

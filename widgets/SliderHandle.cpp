@@ -23,7 +23,7 @@ void SliderHandle::followParameter (bool force)
     if (! poll (lastValue) && ! force)
         return;
 
-    const auto proportion = oriented (getNormalisedValue());
+    const auto proportion = oriented (getRange().convertTo0to1 (lastValue));
     const auto start = (int) (getLength() * 0.5 + getTravel() * proportion) - getLength() / 2;
 
     setTopLeftPosition (direction == Direction::upwards ? getPosition().withY (start) : getPosition().withX (start));

@@ -19,6 +19,9 @@ public:
     /** Moves to the parameter's value and repaints the parent, if the value has changed or force is set. */
     void followParameter (bool force);
 
+    /** For a parent that draws the raw value, so that followParameter learns what is on the screen. */
+    float getValueToPaint() { return readForPainting (lastValue); }
+
     /** Along its direction, in the parent's pixels. */
     int getCentre() const { return along (getBounds().getCentre()); }
 

@@ -5,6 +5,9 @@ TypedEntryControl::TypedEntryControl (ParameterManager* manager, const juce::Str
     : ParameterComponentContinuous (manager, id),
       paramData (std::move (description))
 {
+    // A press on the control, or on a child of it, then takes the focus from the open field, which commits it.
+    setWantsKeyboardFocus (true);
+
     textEditor.addListener (this);
     addChildComponent (textEditor);
 }
@@ -17,7 +20,7 @@ bool TypedEntryControl::isOnValueText (const juce::MouseEvent& event) const
 void TypedEntryControl::openTextEditor()
 {
     setTyping (true);
-    textEditor.setText (getPlainNumber(), false);
+    textEditor.setText (toPlainNumber (getRawValue()), false);
     textEditor.grabKeyboardFocus();
 }
 
@@ -34,12 +37,13 @@ void TypedEntryControl::setTyping (bool isTyping)
     repaint();
 }
 
-void TypedEntryControl::drawValueText (juce::Graphics& g, juce::Rectangle<int> area) const
+void TypedEntryControl::drawValueText (juce::Graphics& g, juce::Rectangle<int> area)
 {
     if (! showValueText)
         return;
 
-    const auto value = paramData.valueToText != nullptr ? paramData.valueToText (getRawValue()) : getPlainNumber();
+    const auto rawValue = getValueToPaint();
+    const auto value = paramData.valueToText != nullptr ? paramData.valueToText (rawValue) : toPlainNumber (rawValue);
 
     g.setFont (12.0f);
     g.drawText (value + getLabelText(), area, juce::Justification::centred);

@@ -20,7 +20,7 @@ protected:
     void openTextEditor();
 
     /** The value and its unit at height 12, in the current typeface and colour; nothing while the user types. */
-    void drawValueText (juce::Graphics&, juce::Rectangle<int> area) const;
+    void drawValueText (juce::Graphics&, juce::Rectangle<int> area);
 
 private:
     void textEditorReturnKeyPressed (juce::TextEditor&) override { commitTypedValue(); }
@@ -28,7 +28,7 @@ private:
 
     void commitTypedValue();
     void setTyping (bool isTyping);
-    juce::String getPlainNumber() const { return juce::String ((double) getRawValue(), numDecimals); }
+    juce::String toPlainNumber (float rawValue) const { return juce::String ((double) rawValue, numDecimals); }
 
     const ParameterManager::ParamData paramData;
     bool showValueText = true;

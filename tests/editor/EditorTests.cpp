@@ -2,6 +2,7 @@
 #include "tests/support/DirectHost.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Picture.h"
+#include "tests/support/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,41 @@ TEST_F (Editor, AutomationRepaintsItsControlAndIdlingOnlyTheSpectra)
     }
 }
 
+TEST_F (Editor, AValuePaintedBetweenTwoPollsDoesNotStayOnTheScreen)
+{
+    host.setRawValue ("powerId", 0.0f); // stills the spectra, which would repaint the frequency readout
+    host.setRawValue ("delayAdvancedBand_3Id", 1.0f);
+    content.updateGuiFromProcessor();
+
+    Stage stage (content, 750, 575);
+    stage.moveTo ({ 255, 260 }); // onto the first crossover, for its readout
+
+    auto& repaints = RepaintLog::attachTo (content);
+    const Picture expected (content);
+
+    // A knob, a value box, a labelled slider and the readout.
+    for (const auto* id : { "delayTimeBand_1Id", "outputGainId", "detuneBand_3Id", "splitterFrequency1Id" })
+    {
+        auto& parameter = *host.manager.getParameter (id);
+        const auto original = parameter.getValue();
+
+        parameter.setValueNotifyingHost (1.0f);
+        Picture screen (content);
+        ASSERT_FALSE (screen.looksLike (expected)) << id;
+        parameter.setValueNotifyingHost (original);
+
+        // Band 1's gain knob, whose repaint takes in a corner of the time knob and mends only that.
+        screen.redraw (content, juce::Rectangle (60, 455, 115, 115));
+
+        content.updateGuiFromProcessor();
+        screen.redraw (content, repaints.take());
+        EXPECT_TRUE (screen.looksLike (expected)) << id;
+
+        content.updateGuiFromProcessor();
+        EXPECT_TRUE (repaints.take().isEmpty()) << id;
+    }
+}
+
 TEST_F (Editor, BackgroundMarksFollowPowerAndView)
 {
     content.setSize (750, 575);
@@ -208,4 +244,33 @@ TEST (EditorWindow, OpensAtTheStoredScaleWithinItsLimits)
         EXPECT_EQ (editor.getLocalBounds(), juce::Rectangle (1500, 1150));
         EXPECT_EQ (editor.getChildComponent (0)->getBoundsInParent(), editor.getLocalBounds());
     }
+}
+
+TEST (EditorWindow, HasNoLightEdgeAtAnySize)
+{
+    DirectHost host;
+    TemplateEffectAudioProcessorEditor editor (host.processor);
+    editor.resizableCorner->setAlpha (0.0f);
+
+    const auto lightest = Palette::backdrop.getBrightness() + 0.01f;
+    juce::Array<int> faultyHeights;
+
+    for (int height = 287; height <= 1150; ++height)
+    {
+        const auto width = std::max (375, juce::roundToInt (height * 750.0 / 575.0));
+        editor.setSize (width, height);
+
+        for (const auto edge : { juce::Rectangle (width - 1, 0, 1, height), { 0, height - 1, width, 1 } })
+        {
+            const auto strip = editor.createComponentSnapshot (edge);
+
+            for (int y = 0; y < strip.getHeight(); ++y)
+                for (int x = 0; x < strip.getWidth(); ++x)
+                    if (const auto pixel = strip.getPixelAt (x, y);
+                        ! pixel.isOpaque() || pixel.getBrightness() > lightest)
+                        faultyHeights.addIfNotAlreadyThere (height);
+        }
+    }
+
+    EXPECT_EQ (faultyHeights.size(), 0) << "the first is " << faultyHeights.getFirst();
 }

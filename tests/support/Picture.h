@@ -14,6 +14,15 @@ struct Picture
 
     juce::uint32 at (int x, int y) const { return image.getPixelAt (x, y).getARGB(); }
     int alphaAt (int x, int y) const { return image.getPixelAt (x, y).getAlpha(); }
+    float brightnessAt (int x, int y) const { return image.getPixelAt (x, y).getBrightness(); }
+
+    /** Paints a part again, as a window does after a call of repaint. */
+    void redraw (juce::Component& component, const juce::RectangleList<int>& region)
+    {
+        juce::LowLevelGraphicsSoftwareRenderer renderer (image, {}, region);
+        juce::Graphics g (renderer);
+        component.paintEntireComponent (g, false);
+    }
 
     /** The highest alpha in an area: what a text's colour comes to where a stroke covers a whole pixel. */
     int maxAlphaIn (juce::Rectangle<int> area) const
@@ -25,6 +34,17 @@ struct Picture
                 highest = std::max (highest, alphaAt (x, y));
 
         return highest;
+    }
+
+    /** For two pictures of one size. Allows for the renderer's rounding, which depends on the clip region. */
+    bool looksLike (const Picture& other) const
+    {
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (std::abs (brightnessAt (x, y) - other.brightnessAt (x, y)) > 0.05f)
+                    return false;
+
+        return true;
     }
 
     juce::Image image;

@@ -61,8 +61,12 @@ private:
     {
         send (*path.begin(), keys);
 
+        // A hand is slow: what one event posts arrives before the next.
         for (const auto position : path)
+        {
             send (position, keys | juce::ModifierKeys::leftButtonModifier);
+            deliverPostedMessages();
+        }
 
         send (*std::prev (path.end()), keys);
     }

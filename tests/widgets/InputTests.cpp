@@ -86,6 +86,37 @@ TEST_F (WidgetInput, EveryControlWithAFieldTakesTypedValues)
     }
 }
 
+TEST_F (WidgetInput, APressOnItsOwnControlClosesAFieldSoThatTheDragStands)
+{
+    NVXRotaryControl knob (manager, "mixId", {});
+    NVXHorizontalSliderWithLabelAndTextEditor slider (manager, "mixId");
+    knob.textEditor.setBounds (91, 24, 40, 20);
+
+    struct Case
+    {
+        TypedEntryControl& control;
+        Stage::Point from, to;
+        float expected;
+    };
+
+    for (const auto& [control, from, to, expected] : { Case { slider, { 111, 15 }, { 159, 15 }, 74.0f }, // the handle
+                                                       Case { slider, { 20, 5 }, { 20, 130 }, 0.0f },    // the caption
+                                                       Case { knob, { 20, 5 }, { 20, 105 }, 10.0f } })
+    {
+        host.setRawValue ("mixId", 50.0f);
+        Stage stage (control, 222, 44);
+
+        stage.doubleClick (control.textEditor.getBounds().getCentre());
+        ASSERT_TRUE (control.textEditor.isVisible());
+
+        stage.drag ({ from, to });
+        EXPECT_FALSE (control.textEditor.isVisible());
+
+        stage.click ({ 500, 500 });
+        EXPECT_EQ (host.getRawValue ("mixId"), expected);
+    }
+}
+
 TEST_F (WidgetInput, AFieldKeepsTheKeyboardWhenTheWindowsFocusComesBackLate)
 {
     NVXRotaryControl knob (manager, gainId, {});
