@@ -23,7 +23,7 @@ void editorTick (benchmark::State& state)
 
     auto& content = dynamic_cast<GrovemontEditorComponent&> (*editor.getChildComponent (0));
     auto& repaints = RepaintLog::attachTo (editor);
-    juce::Image screen (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    Picture screen (editor);
 
     auto noise = makeNoise (48000);
     int position = 0;
@@ -37,10 +37,7 @@ void editorTick (benchmark::State& state)
         state.ResumeTiming();
 
         content.updateGuiFromProcessor();
-
-        juce::LowLevelGraphicsSoftwareRenderer renderer (screen, {}, repaints.take());
-        juce::Graphics g (renderer);
-        editor.paintEntireComponent (g, true);
+        screen.redraw (editor, repaints.take());
     }
 
     dataHome.deleteRecursively();
